@@ -2,12 +2,16 @@
 // SPDX-License-Identifier: MIT
 #include "base/TextRules.h"
 
+#include "actions/Placeholder.h"
+#include "base/Url.h"
+
 #include <QFile>
 #include <QTest>
 
 using namespace Tessel;
 using namespace Qt::StringLiterals;
 
+/// What is done to texts, here and where actions take them.
 class tst_TextRules : public QObject
 {
     Q_OBJECT
@@ -55,6 +59,74 @@ private Q_SLOTS:
             ++cases;
         }
         QVERIFY(cases > 500);
+    }
+
+    void urlSchemes()
+    {
+        for (const auto &[text, scheme] : { std::pair { u"x-a+1.b:c:d"_s, u"x-a+1.b"_s },
+                                            { u"a:"_s, u"a"_s },
+                                            { u"a"_s, u""_s },
+                                            { u":a"_s, u""_s },
+                                            { u"1a:b"_s, u""_s },
+                                            { u"a b:c"_s, u""_s } })
+            QCOMPARE(Url::schemeOf(text).toString(), scheme);
+    }
+
+    void validUrls()
+    {
+        for (const char *text :
+             { "https://user:p%40ss@example.org:8080/a;b=1/c,d?e=f?g/h#?/",
+               "http://[2001:db8::1]:80/", "http://[::ffff:192.0.2.1]", "http://[v1.fe80::a+en1]/",
+               "https://example.org:/", "HTTPS://EXAMPLE.ORG", "file:///tmp/a",
+               "mailto:someone@example.org?subject=a%20b", "x-note+1.2://add?title=%F0%9F%98%80",
+               "x://under_score!$&'()*+,;=/", "a:" })
+            QCOMPARE(Url::validated(QString::fromLatin1(text)), QString::fromLatin1(text));
+        QCOMPARE(Url::validated(u"https://예.kr/?ㄱ=😀\u202E"_s),
+                 u"https://%EC%98%88.kr/?%E3%84%B1=%F0%9F%98%80%E2%80%AE"_s);
+    }
+
+    void invalidUrls()
+    {
+        const QString bad
+            = u"␞example.org␞//example.org/␞1a://b␞a b://c␞ä://b␞https://a/?q= {text}␞"
+              "https://a/b c␞https://a/\"␞https://a/<b>␞https://a/\\b␞https://a/^␞https://a/`␞"
+              "https://a/|␞https://a/\n␞https://a/\u007f␞https://a/%2␞https://a/%2g␞https://a/[b]␞"
+              "https://a/?[b]␞https://a/#[b]␞https://a/#b#c␞https://[::1␞https://::1/␞"
+              "https://[::g]/␞https://[1:2]/␞https://[::1]a/␞https://a[::1]/␞https://[v.a]/␞"
+              "https://a:8x/␞https://a:80:80/␞https://a@b@c/␞ https://a/␞https://a/ "_s;
+        for (const QString &text : bad.split(u'␞'))
+            QVERIFY2(!Url::validated(text), qUtf8Printable(text));
+        for (const QChar unit : { QChar(u'\0'), QChar(0xD83D), QChar(0xDE00) })
+            QVERIFY(!Url::validated(u"https://a/"_s + unit));
+    }
+
+    void placeholders()
+    {
+        for (const auto &[text, value, expected] :
+             { std::tuple { u"{text}-{text}"_s, u"{text}"_s, u"{text}-{text}"_s },
+               { u"{te{text}xt}"_s, u""_s, u"{text}"_s },
+               { u"{Text}{ text }"_s, u"a"_s, u"{Text}{ text }"_s },
+               { u"{{text}}"_s, u"a"_s, u"{a}"_s } })
+            QCOMPARE(Placeholder::substitute(text, value), expected);
+    }
+
+    void queryEncoding()
+    {
+        for (const auto &[text, expected] :
+             { std::pair { u"azAZ09!$&'()*+,-./:;=?@_~"_s, u"azAZ09!$&'()*+,-./:;=?@_~"_s },
+               { u" \"#%<>[\\]^`{|}\x01\x7f\0"_s,
+                 u"%20%22%23%25%3C%3E%5B%5C%5D%5E%60%7B%7C%7D%01%7F%00"_s },
+               { u"e\u0301😀"_s, u"e%CC%81%F0%9F%98%80"_s },
+               { u"\uFEFFa"_s, u"%EF%BB%BFa"_s } })
+            QCOMPARE(Placeholder::percentEncodedForQuery(text), expected);
+        for (const QString &half : { QString(QChar(0xD83D)), QString(QChar(0xDE00)) + u'a' })
+            QVERIFY(!Placeholder::percentEncodedForQuery(half));
+    }
+
+    void appleScriptEscapes()
+    {
+        QCOMPARE(Placeholder::escapedForAppleScript(u"a\\\"b\" 'c'\n\\"_s),
+                 u"a\\\\\\\"b\\\" 'c'\n\\\\"_s);
     }
 };
 
